@@ -1,0 +1,423 @@
+// The web services of simulated devices: who is let in, and what the commands do.
+#include "sdk/camerablocks.h"
+#include "sdk/demo/demop2pagentlibrary.h"
+#include "sdk/demo/internal/httpauthentication.h"
+#include "sdk/demo/internal/httpresponder.h"
+#include "tests/sdk/demo/httpclient.h"
+
+#include <QImage>
+#include <QProcess>
+
+#include <future>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+using namespace sdk;
+using namespace sdk::demo;
+
+namespace {
+
+SceneDevice oldCamera(int number)
+{
+    SceneDevice device = camera(number, 0ms);
+    device.httpAuthentication = HttpAuthenticationKind::Basic;
+    return device;
+}
+
+SceneDevice newCamera(int number)
+{
+    SceneDevice device = camera(number, 0ms);
+    device.initialisation = InitialisationBits::Uninitialised;
+    return device;
+}
+
+/// What the `curl` program makes of `url`, asked through the proxy: its output, and the status in a last
+/// line.
+QByteArray curl(const HttpSite &test, const QStringList &arguments)
+{
+    QProcess program;
+    program.start(u"curl"_s,
+                  QStringList{u"--silent"_s, u"--show-error"_s, u"--max-time"_s, u"20"_s, u"--proxy"_s,
+                              test.site->httpProxy(), u"--write-out"_s, u"%{http_code}"_s} +
+                      arguments);
+    program.waitForFinished();
+    return program.readAllStandardOutput() + program.readAllStandardError();
+}
+
+constexpr char nameCommand[] = "/cgi-bin/device?get=name";
+
+} // namespace
+
+class HttpTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void letsInByRightCredentialsOnly_data();
+    void letsInByRightCredentialsOnly();
+    void curlIsLetIn_data();
+    void curlIsLetIn();
+    void noncesBecomeTooOld();
+    void aChangedPasswordIsThePassword();
+    void aChangedNameIsFoundBySearches();
+    void setsTheClock();
+    void setsThePicture();
+    void sendsAPicture();
+    void sendsARecording();
+    void rebootsAfterItsAnswer();
+    void refusesBadCommands_data();
+    void refusesBadCommands();
+    void tunnelsLeadToTheWebService();
+    void theProxySaysWhatItCannotReach_data();
+    void theProxySaysWhatItCannotReach();
+    void aDeadDeviceIsSilent();
+    void recordsRequestsWithoutPasswords();
+};
+
+void HttpTest::letsInByRightCredentialsOnly_data()
+{
+    QTest::addColumn<int>("device"); // 1 asks for Digest, 2 for Basic, 3 waits for its first password
+    QTest::addColumn<QByteArray>("authorization"); // empty for Digest as below
+    QTest::addColumn<QByteArray>("uri");
+    QTest::addColumn<QByteArray>("password");
+    QTest::addColumn<int>("status");
+    const auto digestRow = [](const char *title, int device, const char *uri, const char *password,
+                              int status) {
+        QTest::newRow(title) << device << QByteArray() << QByteArray(uri) << QByteArray(password) << status;
+    };
+    const auto basicRow = [](const char *title, int device, const QByteArray &header, int status) {
+        QTest::newRow(title) << device << header << QByteArray() << QByteArray() << status;
+    };
+    digestRow("digest", 1, nameCommand, "Pass-1", 200);
+    digestRow("digest in the older form of browsers", 1, "/cgi-bin/device", "Pass-1", 200);
+    digestRow("digest of another query", 1, "/cgi-bin/device?get=serial", "Pass-1", 401);
+    digestRow("digest of another path", 1, "/cgi-bin/", "Pass-1", 401);
+    digestRow("digest with a wrong password", 1, nameCommand, "pass-1", 401);
+    digestRow("digest with no password", 1, nameCommand, "", 401);
+    digestRow("digest to an old device", 2, nameCommand, "Pass-1", 401);
+    digestRow("digest to a factory-new device", 3, nameCommand, "Pass-1", 401);
+    basicRow("basic", 2, basic("admin", "Pass-1"), 200);
+    basicRow("basic with a wrong password", 2, basic("admin", "Pass-1 "), 401);
+    basicRow("basic with an unknown user", 2, basic("Admin", "Pass-1"), 401);
+    basicRow("basic without a colon", 2, "Basic " + QByteArray("adminPass-1").toBase64(), 401);
+    basicRow("basic that is not base64", 2, "Basic {}", 401);
+    basicRow("basic to a device that wants digest", 1, basic("admin", "Pass-1"), 401);
+    basicRow("digest of nothing", 1, "Digest ", 401);
+    basicRow("digest with an open quotation mark", 1, "Digest username=\"admin\\", 401);
+    basicRow("digest of equals signs", 1, "Digest =,=,\"=\"", 401);
+    basicRow("another scheme", 1, "Bearer admin", 401);
+}
+
+void HttpTest::letsInByRightCredentialsOnly()
+{
+    QFETCH(int, device);
+    QFETCH(QByteArray, authorization);
+    QFETCH(QByteArray, uri);
+    QFETCH(QByteArray, password);
+    const HttpSite test({camera(1, 0ms), oldCamera(2), newCamera(3)});
+    const QByteArray target = "http://192.168.1." + QByteArray::number(device) + ":80" + nameCommand;
+    HttpClient client(test.port);
+    client.send(request(target));
+    const QByteArray challenge = client.answer().field("WWW-Authenticate");
+    QCOMPARE(challenge.startsWith("Basic "), device == 2);
+    client.send(
+        request(target, authorization.isEmpty() ? digest(challenge, uri, "admin", password) : authorization));
+    const HttpAnswer answer = client.answer();
+    QTEST(answer.status, "status");
+    QCOMPARE(answer.body.contains("大门"), answer.status == 200);
+    QCOMPARE(answer.field("WWW-Authenticate").isEmpty(), answer.status == 200);
+}
+
+void HttpTest::curlIsLetIn_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<int>("device");
+    QTest::newRow("digest") << u"--digest"_s << 1;
+    QTest::newRow("basic") << u"--basic"_s << 2;
+    QTest::newRow("whatever is asked for") << u"--anyauth"_s << 1;
+}
+
+void HttpTest::curlIsLetIn()
+{
+    QFETCH(QString, option);
+    QFETCH(int, device);
+    const HttpSite test({camera(1, 0ms), oldCamera(2)});
+    for (const QString &mac : {camera(1, 0ms).mac, camera(2, 0ms).mac}) {
+        test.site->changeDevice(mac, [](SceneDevice &changed, const QList<SceneDevice> &) {
+            changed.accounts.append({u"值班 \"1\""_s, u"口令:@\\ %25"_s});
+        });
+    }
+    const QString url = u"http://192.168.1.%1:80/cgi-bin/device?get=serial"_s.arg(device);
+    const QByteArray expected = u"serial=S%1\n200"_s.arg(device).toUtf8();
+    QCOMPARE(curl(test, {option, u"--user"_s, u"admin:Pass-1"_s, url}), expected);
+    QCOMPARE(curl(test, {option, u"--user"_s, u"值班 \"1\":口令:@\\ %25"_s, url}), expected);
+    QVERIFY(curl(test, {option, u"--user"_s, u"admin:wrong"_s, url}).endsWith("401"));
+    // The same connection serves both.
+    QCOMPARE(curl(test, {option, u"--user"_s, u"admin:Pass-1"_s, url, url}), expected + expected);
+}
+
+void HttpTest::noncesBecomeTooOld()
+{
+    const HttpSite test;
+    const QByteArray target = QByteArray("http://192.168.1.1:80") + nameCommand;
+    HttpClient client(test.port);
+    client.send(request(target));
+    const QByteArray challenge = client.answer().field("WWW-Authenticate");
+    const auto statusOf = [&](const QByteArray &nonceOf, const QByteArray &where) {
+        client.send(request(where, digest(nonceOf, nameCommand, "admin", "Pass-1")));
+        return client.answer();
+    };
+    QCOMPARE(statusOf(challenge, target).status, 200);
+    QCOMPARE(statusOf(challenge, QByteArray("http://192.168.1.2:80") + nameCommand).status, 401);
+    QByteArray foreign = challenge;
+    foreign.replace("nonce=\"0", "nonce=\"1");
+    QCOMPARE(statusOf(foreign, target).status, 401);
+    test.clock->advance(HttpAuthentication::nonceLife + 1ms);
+    const HttpAnswer late = statusOf(challenge, target);
+    QCOMPARE(late.status, 401);
+    QVERIFY(late.field("WWW-Authenticate").contains("stale=true"));
+    QCOMPARE(statusOf(late.field("WWW-Authenticate"), target).status, 200);
+}
+
+void HttpTest::aChangedPasswordIsThePassword()
+{
+    const HttpSite test;
+    const Login login(*test.net, u"192.168.1.1"_s, 8800);
+    ModifyPasswordInput input = {};
+    input.size = sizeof(input);
+    setBlockText(input.account, "admin");
+    setBlockText(input.oldPassword, "Pass-1");
+    setBlockText(input.newPassword, "Pass-2");
+    QVERIFY(test.net->NetModifyPassword(login.handle, input, 10ms));
+    QCOMPARE(test.ask(nameCommand).status, 401);
+    QCOMPARE(test.ask(nameCommand, 1, "Pass-2").status, 200);
+    test.site->setFault(camera(1, 0ms).mac, {Fault::WrongPassword});
+    QCOMPARE(test.ask(nameCommand, 1, "Pass-2").status, 401);
+}
+
+void HttpTest::aChangedNameIsFoundBySearches()
+{
+    const HttpSite test;
+    const HttpAnswer answer = test.ask("/cgi-bin/device?set=name&value=%E9%A3%9F%E5%A0%82%202%26+");
+    QCOMPARE(answer.body, QByteArray("name=食堂 2&+\n"));
+    QCOMPARE(test.ask(nameCommand).body, answer.body);
+    Collector collector;
+    test.search(collector, 200ms);
+    QCOMPARE(textOf(collector.answers().value(0).device.deviceName), u"食堂 2&+"_s);
+}
+
+void HttpTest::setsTheClock()
+{
+    const HttpSite test;
+    QCOMPARE(test.ask("/cgi-bin/time").body, QByteArray("time=2024-01-01 00:00:00\n"));
+    QCOMPARE(test.ask("/cgi-bin/time?set=2031-02-03T04:05:06").body,
+             QByteArray("time=2031-02-03 04:05:06\n"));
+    test.clock->advance(10s);
+    QCOMPARE(test.ask("/cgi-bin/device?get=time").body, QByteArray("time=2031-02-03 04:05:16\n"));
+}
+
+void HttpTest::setsThePicture()
+{
+    const HttpSite test;
+    QVERIFY(test.ask("/cgi-bin/picture").body.startsWith("brightness=50\ncontrast=50\n"));
+    QVERIFY(test.ask("/cgi-bin/picture?channel=1&mode=day&brightness=60&hue=0")
+                .body.startsWith("brightness=60\ncontrast=50\nsaturation=50\nhue=0\n"));
+    const Login login(*test.net, u"192.168.1.1"_s, 8800);
+    const auto brightness = [&](CameraMode mode) {
+        PictureItem item = {};
+        item.size = sizeof(item);
+        item.mode = static_cast<std::int32_t>(mode);
+        const bool isRead = test.net->NetGetItem(
+            login.handle, static_cast<std::uint32_t>(CameraItem::Picture), 0, &item, sizeof(item), 10ms);
+        return isRead ? item.brightness : -1;
+    };
+    QCOMPARE(brightness(CameraMode::Day), 60);
+    QCOMPARE(brightness(CameraMode::Night), 40); // not asked for
+}
+
+void HttpTest::sendsAPicture()
+{
+    const HttpSite test;
+    const HttpAnswer answer = test.ask("/cgi-bin/snapshot?channel=1");
+    QCOMPARE(answer.field("Content-Type"), QByteArray("image/jpeg"));
+    const QImage usual = QImage::fromData(answer.body, "JPG");
+    QCOMPARE(usual.size(), QSize(2688, 1520)); // of its main stream
+    QCOMPARE(test.ask("/cgi-bin/picture?brightness=90").status, 200);
+    const QImage bright = QImage::fromData(test.ask("/cgi-bin/snapshot").body, "JPG");
+    // In the second bar, which is yellow.
+    const QPoint place(usual.width() * 3 / 16, usual.height() * 3 / 4);
+    QVERIFY(qGreen(usual.pixel(place)) > qBlue(usual.pixel(place)) + 100);
+    QVERIFY(qGreen(bright.pixel(place)) > qGreen(usual.pixel(place)) + 30);
+}
+
+void HttpTest::sendsARecording()
+{
+    const HttpSite test;
+    const HttpAnswer one = test.ask("/cgi-bin/recording?channel=1&seconds=1");
+    const HttpAnswer five = test.ask("/cgi-bin/recording");
+    QCOMPARE(one.field("Content-Type"), QByteArray("application/octet-stream"));
+    QVERIFY(one.body.size() > 100 * 1024);
+    QCOMPARE(one.body.size(), one.field("Content-Length").toLongLong());
+    QCOMPARE(five.body.size(), 5 * one.body.size());
+    QVERIFY(five.body.startsWith(one.body));
+}
+
+void HttpTest::rebootsAfterItsAnswer()
+{
+    const HttpSite test;
+    // Some clients ask once to see what will come, and again to get it.
+    QCOMPARE(test.ask("/cgi-bin/reboot").body, QByteArray("reboot=started\n"));
+    QCOMPARE(test.ask("/cgi-bin/reboot").status, 200);
+    QCOMPARE(test.found(2s).size(), 3);
+    QCOMPARE(test.found(2s).size(), 2);
+    test.clock->advance(20s);
+    QCOMPARE(test.ask(nameCommand).status, 200);
+}
+
+void HttpTest::refusesBadCommands_data()
+{
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("words");
+    const auto row = [](const char *title, const char *command, const char *words, int status = 400) {
+        QTest::newRow(title) << QByteArray(command) << status << QByteArray(words);
+    };
+    row("unknown command", "/cgi-bin/format", "help", 404);
+    row("outside of the commands", "/", "help", 404);
+    row("unknown parameter", "/cgi-bin/device?get=name&gett=x", "\"gett\"");
+    row("parameter twice", "/cgi-bin/device?get=name&get=model", "twice");
+    row("unknown value to tell", "/cgi-bin/device?get=password", "serial");
+    row("no value", "/cgi-bin/device?set=name", "1 to 63");
+    row("long name",
+        "/cgi-bin/device?set=name&value=0123456789012345678901234567890123456789012345678901234567890123",
+        "1 to 63");
+    row("percent sign alone", "/cgi-bin/device?set=name&value=50%", "%25");
+    row("half a percent code", "/cgi-bin/device?set=name&value=%4", "%25");
+    row("broken UTF-8", "/cgi-bin/device?set=name&value=%E5%A4", "UTF-8");
+    row("line break in a name", "/cgi-bin/device?set=name&value=a%0D%0Ab", "no parameter");
+    row("zero in a name", "/cgi-bin/device?set=name&value=a%00b", "no parameter");
+    row("no parameter at all", "/cgi-bin/device?&", "no parameter");
+    row("brightness too high", "/cgi-bin/picture?brightness=101", "from 0 to 100");
+    row("brightness in words", "/cgi-bin/picture?brightness=high", "\"high\"");
+    row("one right and one wrong", "/cgi-bin/picture?brightness=1&contrast=-1", "contrast");
+    row("no such channel", "/cgi-bin/snapshot?channel=2", "from 1 to 1");
+    row("no such mode", "/cgi-bin/picture?mode=dusk", "night");
+    row("recording too long", "/cgi-bin/recording?seconds=61", "from 1 to 60");
+    row("no time", "/cgi-bin/time?set=2024-02-30%2000:00:00", "2024-05-06");
+    row("time too late", "/cgi-bin/time?set=2038-01-01%2000:00:00", "2037");
+}
+
+void HttpTest::refusesBadCommands()
+{
+    QFETCH(QByteArray, command);
+    QFETCH(QByteArray, words);
+    const HttpSite test;
+    const QByteArray before = test.ask("/cgi-bin/device").body + test.ask("/cgi-bin/picture").body;
+    const HttpAnswer answer = test.ask(command);
+    QTEST(answer.status, "status");
+    QVERIFY2(answer.body.contains(words), answer.body.constData());
+    QCOMPARE(test.ask("/cgi-bin/device").body + test.ask("/cgi-bin/picture").body, before);
+}
+
+void HttpTest::tunnelsLeadToTheWebService()
+{
+    SceneDevice remote = camera(1, 0ms);
+    remote.p2pId = u"OV1"_s;
+    remote.inOtherSegment = remote.isRemote = true;
+    const HttpSite test({remote});
+    const std::shared_ptr<P2PAgentLibrary> agent = test.site->libraries().p2pAgent;
+    agent->OAgent_ClientInit({"tunnel.invalid", 7885, "relay.invalid", 443, "s", "d", "r", "m", 8300});
+    std::int32_t web = 0;
+    std::int32_t service = 0;
+    QVERIFY(agent->OAgent_ClientAddPort("OV1", 80, web, 0));
+    QVERIFY(agent->OAgent_ClientAddPort("OV1", 8800, service, 0));
+    const auto exchange = [](HttpClient &client, const QByteArray &target) {
+        client.send(request(target));
+        const QByteArray challenge = client.answer().field("WWW-Authenticate");
+        client.send(request(target, digest(challenge, nameCommand, "admin", "Pass-1")));
+        return client.answer();
+    };
+    HttpClient direct(web);
+    QCOMPARE(exchange(direct, nameCommand).body, QByteArray("name=大门\n"));
+    HttpClient byProxy(test.port);
+    QCOMPARE(exchange(byProxy, "http://127.0.0.1:" + QByteArray::number(web) + nameCommand).status, 200);
+    QCOMPARE(HttpClient(service).readToEnd(), QByteArray()); // speaks something else
+    byProxy.send(request("http://192.168.1.1:80/"));
+    QVERIFY(test.site->requests().waitFor(u"HTTP"_s, 5)); // out of reach: no answer
+
+    QVERIFY(test.site->portAgent().breakTunnel(web));
+    direct.send(request(nameCommand));
+    QVERIFY(test.site->requests().waitFor(u"HTTP"_s, 6));
+    QVERIFY(agent->OAgent_ClientDelPort(web));
+    QCOMPARE(direct.readToEnd(), QByteArray());
+    QVERIFY(!HttpClient(web).isConnected());
+    agent->OAgent_ClientRelease();
+}
+
+void HttpTest::theProxySaysWhatItCannotReach_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<int>("status");
+    QTest::newRow("another port") << QByteArray("GET http://192.168.1.1:81/") << 502;
+    QTest::newRow("port 0") << QByteArray("GET http://192.168.1.1:0/") << 502;
+    QTest::newRow("this computer") << QByteArray("GET http://127.0.0.1:9/") << 502;
+    QTest::newRow("IPv6") << QByteArray("GET http://[fd00::5]/cgi-bin/help") << 401;
+    QTest::newRow("no port") << QByteArray("GET http://192.168.1.1/") << 401;
+    QTest::newRow("no path") << QByteArray("GET http://192.168.1.1:80?x") << 401;
+    QTest::newRow("CONNECT") << QByteArray("CONNECT 192.168.1.1:443") << 501;
+    QTest::newRow("HTTPS") << QByteArray("GET https://192.168.1.1/") << 501;
+    QTest::newRow("another scheme") << QByteArray("GET ftp://192.168.1.1/") << 400;
+    QTest::newRow("the proxy itself") << QByteArray("GET /cgi-bin/help") << 400;
+    QTest::newRow("no address") << QByteArray("GET x") << 400;
+    QTest::newRow("no host") << QByteArray("GET http:///x") << 400;
+    QTest::newRow("port too high") << QByteArray("GET http://192.168.1.1:65616/") << 400;
+    QTest::newRow("user in the address") << QByteArray("GET http://admin:Pass-1@192.168.1.1/") << 400;
+}
+
+void HttpTest::theProxySaysWhatItCannotReach()
+{
+    QFETCH(QByteArray, line);
+    SceneDevice ipv6 = camera(2, 0ms);
+    ipv6.address.clear();
+    ipv6.ipv6 = u"fd00::5"_s;
+    const HttpSite test({camera(1, 0ms), ipv6});
+    HttpClient client(test.port);
+    client.send(line + " HTTP/1.1\r\n\r\n");
+    QTEST(client.answer().status, "status");
+}
+
+void HttpTest::aDeadDeviceIsSilent()
+{
+    const HttpSite test;
+    test.site->setFault(camera(1, 0ms).mac, {Fault::NoAnswer});
+    HttpClient dead(test.port);
+    HttpClient nobody(test.port);
+    dead.send(request("http://192.168.1.1:80/"));
+    nobody.send(request("http://192.168.1.99:80/"));
+    QVERIFY(test.clock->waitForWaiters(2));
+    test.clock->advance(HttpResponder::silence);
+    QCOMPARE(dead.answer().status, 504);
+    QCOMPARE(nobody.answer().status, 504);
+}
+
+void HttpTest::recordsRequestsWithoutPasswords()
+{
+    const HttpSite test({camera(1, 0ms), oldCamera(2)});
+    for (const int device : {1, 2})
+        QCOMPARE(test.ask("/cgi-bin/time?set=2024-05-06T07:08:09", device).status, 200);
+    const QList<RecordedRequest> requests = test.site->requests().of(u"HTTP"_s);
+    QCOMPARE(requests.size(), 4);
+    QCOMPARE(requests.at(1).mac, camera(1, 0ms).mac);
+    QCOMPARE(requests.at(1).request, QJsonObject({{u"method"_s, u"GET"_s},
+                                                  {u"host"_s, u"192.168.1.1"_s},
+                                                  {u"path"_s, u"/cgi-bin/time"_s},
+                                                  {u"query"_s, u"set=2024-05-06T07:08:09"_s},
+                                                  {u"authentication"_s, u"digest"_s},
+                                                  {u"user"_s, u"admin"_s},
+                                                  {u"status"_s, 200}}));
+    QCOMPARE(requests.at(2).request.value(u"authentication").toString(), u"none"_s);
+    QCOMPARE(requests.at(3).request.value(u"authentication").toString(), u"basic"_s);
+}
+
+QTEST_GUILESS_MAIN(HttpTest)
+#include "tst_demohttp.moc"
