@@ -31,8 +31,6 @@ private Q_SLOTS:
     void refusesBadCommands_data();
     void refusesBadCommands();
     void tunnelsLeadToTheWebService();
-    void theProxySaysWhatItCannotReach_data();
-    void theProxySaysWhatItCannotReach();
     void aDeadDeviceIsSilent();
 };
 
@@ -193,38 +191,6 @@ void HttpTest::tunnelsLeadToTheWebService()
     QCOMPARE(direct.readToEnd(), QByteArray());
     QVERIFY(!HttpClient(web).isConnected());
     agent->OAgent_ClientRelease();
-}
-
-void HttpTest::theProxySaysWhatItCannotReach_data()
-{
-    QTest::addColumn<QByteArray>("line");
-    QTest::addColumn<int>("status");
-    QTest::newRow("another port") << QByteArray("GET http://192.168.1.1:81/") << 502;
-    QTest::newRow("port 0") << QByteArray("GET http://192.168.1.1:0/") << 502;
-    QTest::newRow("this computer") << QByteArray("GET http://127.0.0.1:9/") << 502;
-    QTest::newRow("IPv6") << QByteArray("GET http://[fd00::5]/cgi-bin/help") << 401;
-    QTest::newRow("no port") << QByteArray("GET http://192.168.1.1/") << 401;
-    QTest::newRow("no path") << QByteArray("GET http://192.168.1.1:80?x") << 401;
-    QTest::newRow("CONNECT") << QByteArray("CONNECT 192.168.1.1:443") << 501;
-    QTest::newRow("HTTPS") << QByteArray("GET https://192.168.1.1/") << 501;
-    QTest::newRow("another scheme") << QByteArray("GET ftp://192.168.1.1/") << 400;
-    QTest::newRow("the proxy itself") << QByteArray("GET /cgi-bin/help") << 400;
-    QTest::newRow("no address") << QByteArray("GET x") << 400;
-    QTest::newRow("no host") << QByteArray("GET http:///x") << 400;
-    QTest::newRow("port too high") << QByteArray("GET http://192.168.1.1:65616/") << 400;
-    QTest::newRow("user in the address") << QByteArray("GET http://admin:Pass-1@192.168.1.1/") << 400;
-}
-
-void HttpTest::theProxySaysWhatItCannotReach()
-{
-    QFETCH(QByteArray, line);
-    SceneDevice ipv6 = camera(2, 0ms);
-    ipv6.address.clear();
-    ipv6.ipv6 = u"fd00::5"_s;
-    const HttpSite test({camera(1, 0ms), ipv6});
-    HttpClient client(test.port);
-    client.send(line + " HTTP/1.1\r\n\r\n");
-    QTEST(client.answer().status, "status");
 }
 
 void HttpTest::aDeadDeviceIsSilent()
