@@ -1,2 +1,366 @@
-#include <QTest>
-int main() {}
+// Devices that refuse, stall, or send what they should not: each ends with its reason, soon and in little
+// memory.
+#include "sdk/onvif/live/internal/pictureassembler.h"
+#include "tests/datatable.h"
+#include "tests/sdk/ffmpeg/testport.h"
+#include "tests/sdk/onvif/rtspserver.h"
+#include "tests/sdk/onvif/streamwatcher.h"
+
+#include <QElapsedTimer>
+
+namespace sdk::onvif {
+
+/// How a device differs from a good one.
+using Change = std::function<void(RtspScript &)>;
+
+} // namespace sdk::onvif
+
+Q_DECLARE_METATYPE(sdk::onvif::Change)
+
+namespace sdk::onvif {
+
+namespace {
+
+const QByteArray okay = "RTSP/1.0 200 OK\r\nCSeq: CSEQ\r\n";
+
+/// Nine small pictures; the first one and every fifth are key pictures.
+const RtpSource &source()
+{
+    static const RtpSource made = [] {
+        ffmpeg::LiveStream stream{ffmpeg::PictureFormat{}};
+        return RtpSource::of(stream.head() + stream.pictures(9));
+    }();
+    return made;
+}
+
+RtspScript usualScript()
+{
+    RtspScript script;
+    script.description = source().description;
+    script.packets = source().packets;
+    return script;
+}
+
+RtspOrder orderOf(const RtspServer &server)
+{
+    using namespace std::chrono_literals;
+    RtspOrder order;
+    order.url = server.url();
+    order.timeouts = {800ms, 900ms, 700ms};
+    return order;
+}
+
+/// An answer to a request, in place of the regular one.
+Change answering(const QByteArray &method, const QByteArray &answer, const QByteArray &endless = {})
+{
+    return [=](RtspScript &script) {
+        script.answers[method] = answer;
+        script.endless = endless;
+    };
+}
+
+Change status(const QByteArray &method, const QByteArray &line)
+{
+    return answering(method, "RTSP/1.0 " + line + "\r\nCSeq: CSEQ\r\n\r\n");
+}
+
+Change describing(const QByteArray &description)
+{
+    return [=](RtspScript &script) {
+        script.description = description;
+    };
+}
+
+Change challenging(const QByteArray &challenge)
+{
+    return answering("DESCRIBE", "RTSP/1.0 401 Unauthorized\r\nCSeq: CSEQ\r\nWWW-Authenticate: " + challenge +
+                                     "\r\n\r\n");
+}
+
+/// Only control packets and those of pictures that need an earlier one.
+void leaveOutKeyPictures(RtspScript &script)
+{
+    constexpr int keySlice = 5;
+    constexpr qsizetype head = 12;
+    script.packets.clear();
+    for (const RtpPacket &packet : source().packets) {
+        if (packet.channel == 0 && (packet.bytes.at(head) & 0x1f) != keySlice &&
+            (packet.bytes.at(head) & 0x1f) <= keySlice) {
+            script.endless += framed(packet);
+        }
+    }
+}
+
+} // namespace
+
+class TestRtspFaults : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void faultEndsTheStream_data();
+    void faultEndsTheStream();
+    void passwordIsTriedOnce_data();
+    void passwordIsTriedOnce();
+    void urlIsChecked_data();
+    void urlIsChecked();
+    void otherAddressesAreNotAsked();
+    void stopEndsAtOnce_data();
+    void stopEndsAtOnce();
+    void sessionIsKeptAlive();
+    void pictureWithoutAnEndIsLeftOut();
+};
+
+void TestRtspFaults::faultEndsTheStream_data()
+{
+    const auto row = dataTable<Change, QString>({"change", "end"});
+    row("refused", status("DESCRIBE", "403 Forbidden"), "refused");
+    row("no such stream", status("DESCRIBE", "404 Not Found"), "not found");
+    row("too many streams", status("SETUP", "453 Not Enough Bandwidth"), "busy");
+    row("broken device", status("PLAY", "500 Internal Server Error"), "rejected");
+    row("no transport", status("SETUP", "461 Unsupported Transport"), "unsupported");
+
+    row("stall at the first request", answering("OPTIONS", ""), "no answer");
+    row("stall within an answer", answering("DESCRIBE", okay + "Content-Length: 400\r\n\r\nv=0"),
+        "no answer");
+    row("stall at the transport", answering("SETUP", ""), "no answer");
+    row("stall before playing", answering("PLAY", ""), "no answer");
+    row(
+        "stall when playing", [](RtspScript &script) { script.packets.clear(); }, "no data");
+
+    row("no protocol at all", answering("OPTIONS", "220 ready\r\n\r\n"), "no answer");
+    row("endless line", answering("OPTIONS", "", QByteArray(8192, 'x')), "no answer");
+    row("endless head", answering("DESCRIBE", okay, "X-Filler: 1\r\n"), "oversized answer");
+    row("endless description",
+        answering("DESCRIBE", okay + "Content-Length: 2000000000\r\n\r\n", QByteArray(65536, 'v')),
+        "oversized answer");
+    row("length beyond numbers",
+        answering("DESCRIBE", okay + "Content-Length: 18446744073709551700\r\n\r\n", QByteArray(65536, 'v')),
+        "oversized answer");
+    row("thousands of tracks",
+        describing(source().description + QByteArray("m=video 0 RTP/AVP 96\r\n").repeated(3000)),
+        "oversized answer");
+    row("hundreds of tracks",
+        describing(source().description + QByteArray("m=video 0 RTP/AVP 96\r\n").repeated(300)),
+        "oversized answer");
+    row("no description", describing(""), "malformed answer");
+    row("no pictures", describing(source().descriptionWithout("m=video") + "m=audio 0 RTP/AVP 0\r\n"),
+        "unsupported");
+    row("pictures of an unknown kind",
+        describing("v=0\r\nm=video 0 RTP/AVP 96\r\na=rtpmap:96 VP8/90000\r\na=control:0\r\n"), "unsupported");
+
+    row("no key picture", leaveOutKeyPictures, "no key picture");
+    row(
+        "unknown channels",
+        [](RtspScript &script) {
+            script.packets.clear();
+            script.endless = framed({77, QByteArray(1000, 'u')});
+        },
+        "no data");
+    row(
+        "noise instead of packets",
+        [](RtspScript &script) {
+            script.packets.clear();
+            script.endless = framed({0, QByteArray(1000, '\x81')});
+        },
+        "no data");
+    row(
+        "noise instead of frames", [](RtspScript &script) { script.endless = QByteArray(999, 'n'); },
+        "no data");
+    row(
+        "pictures, then silence", [](RtspScript &) {}, "no data");
+    row(
+        "connection closed", [](RtspScript &script) { script.closesAtEnd = true; }, "ended by the device");
+    row(
+        "farewell",
+        [](RtspScript &script) {
+            // A farewell (BYE) of the sender of the packets.
+            const QByteArray sender = source().packets.last().bytes.mid(8, 4);
+            script.packets.append({1, QByteArray::fromHex("81cb0002") + sender +
+                                          "\x03"
+                                          "bye"});
+        },
+        "ended by the device");
+}
+
+void TestRtspFaults::faultEndsTheStream()
+{
+    QFETCH(const Change, change);
+    constexpr double mostMegabytes = 30;
+    constexpr int longest = 2500;
+    RtspScript script = usualScript();
+    change(script);
+    const double before = ffmpeg::processMegabytes("VmHWM:");
+    const RtspServer server(script);
+    QElapsedTimer time;
+    time.start();
+    const StreamWatcher watcher(orderOf(server));
+    QTRY_VERIFY(!watcher.end().isEmpty());
+    QTEST(watcher.end(), "end");
+    QVERIFY2(time.elapsed() < longest, QByteArray::number(time.elapsed()).constData());
+    QVERIFY(ffmpeg::processMegabytes("VmHWM:") - before < mostMegabytes);
+}
+
+void TestRtspFaults::passwordIsTriedOnce_data()
+{
+    const auto row =
+        dataTable<QString, QString, Change, int, QString>({"account", "password", "change", "tries", "end"});
+    const Change none = [](RtspScript &) {
+    };
+    const QString right = QStringLiteral("p@ss/w:ör%d?#[密码] ");
+    row("right", "admin", right, none, -1, "");
+    row("wrong", "admin", "guess", none, 1, "refused");
+    row("wrong account", "root", right, none, 1, "refused");
+    row("none", "", "", none, 0, "refused");
+    row("wanted as plain text", "admin", right, challenging("Basic realm=\"camera\""), 0, "unsupported");
+    row("unknown kind of login", "admin", right,
+        challenging("Digest realm=\"camera\", nonce=\"1\", algorithm=SHA-256"), 0, "unsupported");
+    row("challenged without end", "admin", right,
+        challenging("Digest realm=\"camera\", nonce=\"1\", stale=true"), 1, "refused");
+    row("line within", "admin", "a\r\nX: 1", none, 0, "account cannot be sent");
+    row("quotation mark within", "ad\"min", right, none, 0, "account cannot be sent");
+    row("too long", "admin", QString(200, 'x'), none, 0, "account cannot be sent");
+}
+
+void TestRtspFaults::passwordIsTriedOnce()
+{
+    QFETCH(const QString, account);
+    QFETCH(const QString, password);
+    QFETCH(const Change, change);
+    QFETCH(const int, tries);
+    QFETCH(const QString, end);
+    RtspScript script = usualScript();
+    script.account = "admin";
+    script.password = QStringLiteral("p@ss/w:ör%d?#[密码] ").toUtf8();
+    change(script);
+    const RtspServer server(script);
+    RtspOrder order = orderOf(server);
+    order.account = account.toStdString();
+    order.password = password.toStdString();
+    StreamWatcher watcher(order);
+    QCOMPARE(!watcher.stream().waitForAnswer(), end.isEmpty());
+    if (end.isEmpty())
+        return;
+    QTRY_COMPARE(watcher.end(), end);
+    QCOMPARE(server.requestsOf("Authorization:"), tries);
+    QVERIFY(password.isEmpty() || !watcher.endText().contains(password));
+}
+
+void TestRtspFaults::urlIsChecked_data()
+{
+    const auto titled = dataTable<QString, QString>({"url", "end"});
+    titled("too long", "rtsp://127.0.0.1/" + QString(2000, 'x'), "bad URL");
+    titled("line within", "rtsp://127.0.0.1/a\r\nX: 1", "bad URL");
+    const auto row = [&titled](const QString &url, const QString &end) {
+        titled(url.toUtf8(), url, end);
+    };
+    row("rtsp://camera.example/live", "bad URL");
+    row("rtsp://admin:secret@127.0.0.1/live", "bad URL");
+    row("file:///etc/passwd", "bad URL");
+    row("http://127.0.0.1/live", "bad URL");
+    row("rtsp://127.0.0.1:99999/live", "bad URL");
+    row("rtsp://[::1]x/live", "bad URL");
+    row("rtsp://[", "bad URL");
+    row("rtsp://", "bad URL");
+    row("rtsp://127.0.0.1:1/live", "connection refused");
+    row("rtsp://[::1]:1/live", "connection refused");
+    row("rtsp://192.0.2.1/live", "unreachable");
+}
+
+void TestRtspFaults::urlIsChecked()
+{
+    QFETCH(const QString, url);
+    RtspOrder order;
+    order.url = url.toStdString();
+    const StreamWatcher watcher(order);
+    QTRY_VERIFY(!watcher.end().isEmpty());
+    QTEST(watcher.end(), "end");
+}
+
+/// A device may name another address by a redirection or as the source of its datagrams.
+void TestRtspFaults::otherAddressesAreNotAsked()
+{
+    const RtspServer other(usualScript());
+    RtspScript script = usualScript();
+    status("DESCRIBE", "302 Moved\r\nLocation: " + QByteArray::fromStdString(other.url()))(script);
+    const RtspServer redirecting(script);
+    const StreamWatcher redirected(orderOf(redirecting));
+    QTRY_COMPARE(redirected.end(), QStringLiteral("redirected"));
+    QCOMPARE(other.connections(), 0);
+
+    script = usualScript();
+    script.onlyDatagrams = true;
+    script.dataSource = "127.0.0.2";
+    const RtspServer naming(script);
+    const StreamWatcher named(orderOf(naming));
+    QTRY_COMPARE(named.end(), QStringLiteral("redirected"));
+    QCOMPARE(naming.requestsOf("PLAY "), 0);
+}
+
+void TestRtspFaults::stopEndsAtOnce_data()
+{
+    const auto row = dataTable<Change, QByteArray>({"change", "request"});
+    for (const QByteArray method : {"OPTIONS", "DESCRIBE", "SETUP", "PLAY"})
+        row(method, answering(method, ""), method);
+    row(
+        "while it plays", [](RtspScript &) {}, "PLAY");
+    row(
+        "under a flood",
+        [](RtspScript &script) {
+            script.endless = framed({77, QByteArray(1000, 'u')});
+        },
+        "PLAY");
+}
+
+void TestRtspFaults::stopEndsAtOnce()
+{
+    QFETCH(const Change, change);
+    QFETCH(const QByteArray, request);
+    constexpr int longest = 400;
+    RtspScript script = usualScript();
+    change(script);
+    const RtspServer server(script);
+    RtspOrder order = orderOf(server);
+    order.timeouts = {};
+    StreamWatcher watcher(order);
+    QTRY_VERIFY(server.requestsOf(request + ' ') > 0);
+    QElapsedTimer time;
+    time.start();
+    watcher.stream().stop();
+    QVERIFY2(time.elapsed() < longest, QByteArray::number(time.elapsed()).constData());
+    QCOMPARE(watcher.end(), QStringLiteral("stopped"));
+}
+
+void TestRtspFaults::sessionIsKeptAlive()
+{
+    RtspScript script = usualScript();
+    script.sessionTimeout = 2;
+    leaveOutKeyPictures(script);
+    const RtspServer server(script);
+    RtspOrder order = orderOf(server);
+    order.timeouts = {};
+    const StreamWatcher watcher(order);
+    QTRY_VERIFY(server.requestsOf("GET_PARAMETER") > 0);
+    QCOMPARE(watcher.end(), QString());
+}
+
+void TestRtspFaults::pictureWithoutAnEndIsLeftOut()
+{
+    QList<std::size_t> sizes;
+    PictureAssembler assembler(AV_CODEC_ID_H264, [&sizes](std::span<const std::uint8_t> bytes, std::int64_t) {
+        sizes.append(bytes.size());
+    });
+    const std::array<std::uint8_t, 8> slice = {0, 0, 0, 1, 0x65, 0x88, 0x80, 0x10};
+    const std::vector<std::uint8_t> fragment(50000, 0x55);
+    assembler.add(slice, 0);
+    for (std::size_t size = 0; size < 2 * PictureAssembler::mostBytes; size += fragment.size())
+        assembler.add(fragment, 0);
+    assembler.add(slice, 1);
+    assembler.add(slice, 2);
+    QCOMPARE(sizes, QList<std::size_t>{slice.size()});
+}
+
+} // namespace sdk::onvif
+
+QTEST_GUILESS_MAIN(sdk::onvif::TestRtspFaults)
+#include "tst_rtspfaults.moc"
