@@ -126,7 +126,10 @@ private Q_SLOTS:
     void passwordsAreReplaced_data()
     {
         const auto row = dataTable<QString, QString>({"message", "expected"});
-        row("JSON", R"({"password": "a \"b", "user": "admin"})", R"({"password": ***, "user": "admin"})");
+        // Not raw strings: moc loses the functions after a raw string with an escaped quotation mark.
+        row("JSON",
+            "{\"password\": \"a \\\"b\", \"user\": \"admin\"}", // NOLINT(modernize-raw-string-literal)
+            "{\"password\": ***, \"user\": \"admin\"}");        // NOLINT(modernize-raw-string-literal)
         row("query", "/cgi-bin/user?pwd=secret1&name=a", "/cgi-bin/user?pwd=***&name=a");
         row("address", "rtsp://admin:Office-2024@192.0.2.1/live", "rtsp://admin:***@192.0.2.1/live");
         row("nothing", "http://192.0.2.1:8080/a@b", "http://192.0.2.1:8080/a@b");
