@@ -118,9 +118,8 @@ private Q_SLOTS:
         QVERIFY2(!report.contains("Office-2024"), report.constData());
         QVERIFY(!report.contains("line 52 of the log") && report.contains("line 54 of the log"));
         QVERIFY(report.size() < CrashReports::maximumBytes);
-        QVERIFY(QRegularExpression("Time: \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d UTC\nSignal")
-                    .match(QString::fromUtf8(report))
-                    .hasMatch());
+        static const QRegularExpression time("Time: \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d UTC\nSignal");
+        QVERIFY(time.match(QString::fromUtf8(report)).hasMatch());
     }
 
     void passwordsAreReplaced_data()
@@ -132,6 +131,11 @@ private Q_SLOTS:
             "{\"password\": ***, \"user\": \"admin\"}");        // NOLINT(modernize-raw-string-literal)
         row("query", "/cgi-bin/user?pwd=secret1&name=a", "/cgi-bin/user?pwd=***&name=a");
         row("address", "rtsp://admin:Office-2024@192.0.2.1/live", "rtsp://admin:***@192.0.2.1/live");
+        row("XML", "<password>Secret1</password>", "<password>***</password>");
+        row("name with a suffix", "wpaPassphrase: Secret,1;x pwdOld=b", "wpaPassphrase: *** pwdOld=***");
+        row("header", "Authorization: Basic YWRtaW46eA==", "Authorization: Basic ***");
+        row("at sign in the password", "//admin:p@Secret1@host/", "//admin:***@host/");
+        row("response", "Response Body: table.Keys[0]=Secret1", "Response Body: ***");
         row("nothing", "http://192.0.2.1:8080/a@b", "http://192.0.2.1:8080/a@b");
     }
 
